@@ -127,10 +127,10 @@ TEST(Settings, TakeASocketThatIsHandedOverToThisProcess)
     EXPECT_TRUE(settings({}, {{"LISTEN_PID", own.c_str()}, {"LISTEN_FDS", "1"}}).isHandedOver);
     EXPECT_FALSE(settings({}, {{"LISTEN_PID", "1"}, {"LISTEN_FDS", "1"}}).isHandedOver);
     EXPECT_EQ(mistake({}, {{"LISTEN_PID", own.c_str()}, {"LISTEN_FDS", "2"}}),
-              "LISTEN_FDS must be 1: one socket that listens.\n");
+              "LISTEN_FDS must be 1: one listening socket.\n");
     for (const char *option : {"--port 1", "--address ::1"})
         EXPECT_EQ(mistake(QString::fromLatin1(option), {{"LISTEN_PID", own.c_str()}, {"LISTEN_FDS", "1"}}),
-                  "--address and --port are of no use with a socket that is handed over.\n");
+                  "--address and --port cannot be used with a socket that is handed over.\n");
 }
 
 TEST(Settings, KeepTheStateWhereTheEnvironmentSays)
@@ -149,17 +149,17 @@ TEST(Settings, RefuseMistakes)
         EXPECT_EQ(mistake(QString::fromLatin1(port)), "--port must be a number from 0 to 65535.\n") << port;
     EXPECT_THAT(mistake(QStringLiteral("--per-minute -1")), HasSubstr("--per-minute must be a number"));
     EXPECT_EQ(mistake(QStringLiteral("--address example.org")), "--address must be an IP address.\n");
-    EXPECT_EQ(mistake(QStringLiteral("--key k")), "--certificate and --key are given together.\n");
-    EXPECT_EQ(mistake(QStringLiteral("--certificate c")), "--certificate and --key are given together.\n");
+    EXPECT_EQ(mistake(QStringLiteral("--key k")), "--certificate and --key must be given together.\n");
+    EXPECT_EQ(mistake(QStringLiteral("--certificate c")), "--certificate and --key must be given together.\n");
     EXPECT_EQ(mistake(QStringLiteral("--plain-http --certificate c --key k")),
-              "--certificate is of no use with --plain-http: nothing would be encrypted.\n");
+              "--certificate cannot be used with --plain-http: nothing would be encrypted.\n");
 }
 
 TEST(Settings, RefuseWhatOthersCouldRead)
 {
     for (const char *address : {"0.0.0.0", "::", "192.168.0.1"}) {
         EXPECT_EQ(mistake(QStringLiteral("--plain-http --address ") + QString::fromLatin1(address)),
-                  "--plain-http is for loopback addresses alone: others could read what is sent.\n");
+                  "--plain-http is only for loopback addresses: others could read what is sent.\n");
     }
     for (const char *url : {"http://a.example", "ftp://a", "a.example", "https://", "https://me:secret@a.example",
                             "https://a?b", "https://a#b"}) {
@@ -172,7 +172,8 @@ TEST(Settings, RefuseWhatOthersCouldRead)
 
 TEST(Settings, RefuseWhatWouldBreakOutOfARequest)
 {
-    EXPECT_EQ(mistake({}, {{"GEMINI_API_KEY", "a\r\nHost: b"}}), "GEMINI_API_KEY holds characters that no key has.\n");
+    EXPECT_EQ(mistake({}, {{"GEMINI_API_KEY", "a\r\nHost: b"}}),
+              "GEMINI_API_KEY contains characters that a key cannot have.\n");
     for (const char *model : {"a/../b", "a?b", "a b", "a\nb"})
         EXPECT_EQ(mistake({}, {{"GEMINI_API_KEY", "k"}, {"GEMINI_MODEL", model}}),
                   "GEMINI_MODEL must be the name of a model.\n");
